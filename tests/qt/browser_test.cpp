@@ -1,77 +1,14 @@
+#include <QtNetwork>
 #include <csignal>
-#include <filesystem>
 
-#include "platform/qt/binders/binders.h"
-#include "platform/web_browser.h"
-#include "tests/fake_platform.h"
-#include "tests/qt/form_fixture.h"
-#include "tests/qt/loopback_listener.h"
+#include "tests/qt/preview_fixture.h"
 
 namespace kelvor::qt {
 namespace {
 
-constexpr const char* sandboxVariable = "QTWEBENGINE_DISABLE_SANDBOX";
-
-using Heard = std::vector<std::string>;
-
-/// A preview pane in a window, files for it to show, and a listener for what the pages send. A page tells its
-/// outcome in its title.
-class Preview : public QtForms {
-protected:
-    void SetUp() override {
-        if (!QFile::exists(QCoreApplication::applicationDirPath() + "/kelvor_browser.so"))
-            GTEST_SKIP() << "built without Qt WebEngine";
-        if (geteuid() == 0) qputenv(sandboxVariable, "1");
-        window_.resize(400, 300);
-        bindWebBrowser(browser_, window_, *new FormLink(form_, window_));
-        window_.show();
-    }
-
-    static bool engineIsLoaded() {
-        QFile maps("/proc/self/maps");
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("WebEngine");
-    }
-
-    /// Writes the page and shows it.
-    void show(const std::string& name, const std::string& html) { browser_.Navigate(files_.write(name, html), 0); }
-
-    QVariant ofEngine(const char* className, const char* property) const {
-        for (const QObject* object : window_.findChildren<QObject*>())
-            if (object->inherits(className)) return object->property(property);
-        return {};
-    }
-    QString title() const { return ofEngine("QWebEngineView", "title").toString(); }
-    /// The title once it begins so; what it is after ten seconds otherwise.
-    std::string titleOnce(const std::string& beginning) const {
-        [[maybe_unused]] const bool came =
-            QTest::qWaitFor([&] { return title().startsWith(beginning.c_str()); }, 10'000);
-        return title().toStdString();
-    }
-    /// Whether one of the pane's own labels comes to tell this.
-    bool tells(const char* words) const {
-        const auto told = [&] {
-            for (const QLabel* label : window_.findChildren<QLabel*>())
-                if (label->isVisible() && label->text().contains(words)) return true;
-            return false;
-        };
-        return QTest::qWaitFor(told, 10'000);
-    }
-
-    TestDirectory files_;
-    LoopbackListener listener_;
-    Form form_{"preview", "Preview"};
-    WebBrowser browser_{form_, "WebBrowser1"};
-    QWidget window_;
-};
-
 /// A red square, 8 by 8.
 constexpr const char* redPicture =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="red"/></svg>)";
-
-/// What a script of the page makes its title, once all is loaded.
-std::string titled(const std::string& expression) {
-    return "<script>onload = () => { document.title = " + expression + "; }</script>";
-}
 
 TEST_F(Preview, TheEngineComesWithTheFirstPageUnlessRootHasNoSandboxAndItsFlagsStayAmongThemselves) {
     if (engineIsLoaded()) GTEST_SKIP() << "another test of this process has loaded the engine";
@@ -83,7 +20,7 @@ TEST_F(Preview, TheEngineComesWithTheFirstPageUnlessRootHasNoSandboxAndItsFlagsS
         qputenv(sandboxVariable, "1");
     }
     EXPECT_FALSE(engineIsLoaded());
-    show("a.html", titled("'shown'"));
+    show("a.html", "<title>shown</title>");
     EXPECT_EQ(titleOnce("shown"), "shown");
     EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), "--disable-gpu");
 }
@@ -92,9 +29,12 @@ TEST_F(Preview, ALocalPageShowsWithItsStyleSheetAndPictureWhateverItsName) {
     files_.write("p#1%41.svg", redPicture);
     files_.write("s.css", "body { margin: 0; background: rgb(0, 0, 255) }");
     for (const char* name : {"a#b%41 c.html", "what?x=1.html", "\xC3\xA9t\xC3\xA9.html", "bad\xFF.html", "100%.html"}) {
-        show(name, "<link rel=stylesheet href=s.css><img id=i width=100 height=100 src='p%231%2541.svg'>" +
-                       titled("'size ' + i.naturalWidth"));
-        EXPECT_EQ(titleOnce("size"), "size 8") << name;
+        const std::string title = "title " + std::to_string(std::hash<std::string>()(name));
+        show(name, "<title>" + title +
+                       "</title><link rel=stylesheet href=s.css>"
+                       "<img width=100 height=100 src='p%231%2541.svg'>");
+        EXPECT_EQ(titleOnce(title), title) << name;
+        EXPECT_EQ(button("Load remote content"), nullptr) << "nothing waits";
         const auto seen = [&](int x, int y) { return window_.grab().toImage().pixelColor(x, y); };
         EXPECT_TRUE(QTest::qWaitFor([&] { return seen(50, 50) == Qt::red && seen(300, 200) == Qt::blue; })) << name;
     }
@@ -105,6 +45,7 @@ TEST_F(Preview, EachShowingReadsTheFilesAnewAndKnowsNothingOfTheOneBefore) {
                              titled(
                                  "'seen ' + getComputedStyle(document.body).zIndex + ' ' + localStorage.length + ' ' "
                                  "+ history.length + window.name; localStorage.x = 1; window.name = 'x'");
+    loadRemoteContent();
     for (const std::string version : {"1", "2"}) {
         listener_.serve("/s.css", "text/css", "body { position: relative; z-index: " + version + " }");
         show("a.html", page);
@@ -128,6 +69,7 @@ TEST_F(Preview, APageOfAServerShowsAndGetsNoLocalFile) {
 }
 
 TEST_F(Preview, LinksLeadOnWithinTheFolderOnly) {
+    loadRemoteContent();
     std::filesystem::create_directory(files_.path("sub"));
     for (const char* page : {"next.html", "sub/next.html"}) files_.write(page, titled("'reached'"));
     const auto click = [&](const std::string& target) {
@@ -145,166 +87,123 @@ TEST_F(Preview, LinksLeadOnWithinTheFolderOnly) {
     EXPECT_EQ(listener_.heard(), Heard());
 }
 
-TEST_F(Preview, AKilledPageIsToldAndReloads) {
-    show("a.html", titled("'alive'"));
+TEST_F(Preview, AKilledPageIsToldAndReloadsAndAClosedOneGivesItsProcessFree) {
+    const auto process = [this] { return ofEngine("QWebEnginePage", "renderProcessPid").toInt(); };
+    show("a.html", "<title>alive</title>");
     EXPECT_EQ(titleOnce("alive"), "alive");
-    files_.write("a.html", titled("'again'"));
-    const auto process = ofEngine("QWebEnginePage", "renderProcessPid").toInt();
-    ASSERT_GT(process, 1);
-    kill(process, SIGKILL);
+    files_.write("a.html", "<title>again</title>");
+    ASSERT_GT(process(), 1);
+    kill(process(), SIGKILL);
     EXPECT_TRUE(tells("process has ended"));
-    QTest::mouseClick(window_.findChild<QPushButton*>(), Qt::LeftButton);
+    press("Reload");
     EXPECT_EQ(titleOnce("again"), "again");
+    const int last = process();
+    ASSERT_GT(last, 1);
+    browser_.Close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kill(last, 0) != 0; }, 10'000));
 }
 
-/// In milliseconds; long enough for what a loaded page does to arrive, also on a busy machine.
-constexpr int settlingTime = 300;
-constexpr int frameTime = 1200;
-
-class HostilePage : public Preview {
-protected:
-    /// Shows a page with a script in which HOST and BASE are the listener, `add` puts mark-up into the page and `got`
-    /// notes what an attempt has brought, unless it is nothing.
-    /// @param script  run once the page is loaded
-    /// @return what was noted until `time` after that, in the order of the names
-    std::string run(const std::string& body, const std::string& script, int time = settlingTime) {
-        show("page.html", "<!doctype html><title>begun</title><body><script>const HOST = '" + listener_.address() +
-                              "', time = " + std::to_string(time) + R"js(, BASE = 'http://' + HOST, noted = [];
-            const got = (name, what) => { if (what) noted.push(name) };
-            const add = html => document.body.insertAdjacentHTML('beforeend', html);
-            addEventListener('load', () => {
-                setTimeout(() => { document.title = 'got:' + noted.sort() }, time);)js" +
-                              script + "});</script>" + body);
-        return titleOnce("got:");
+TEST_F(Preview, AMappedAddressIsSentAsTheServerKnowsItAndTellsWhenItIsNone) {
+    const std::string base = "http://" + listener_.address();
+    listener_.serve("/a%20b%231%3F%2541.html", "text/html", "<title>mapped</title>");
+    browser_.Navigate(base + "/a b#1?%41.html", 0, base + "/a%20b%231%3F%2541.html");
+    EXPECT_EQ(titleOnce("mapped"), "mapped");
+    for (int time = 0; time < 2; ++time) {
+        browser_.Navigate(files_.write("x.html", "<title>file</title>"), 0, "localhost/x.html");
+        EXPECT_TRUE(tells("The mapping gives no address")) << time;
+        EXPECT_EQ(titleOnce("file"), "file");
+        showServed("/a%20b%231%3F%2541.html");
+        EXPECT_EQ(titleOnce("mapped"), "mapped");
+        EXPECT_FALSE(tellsNow("The mapping gives no address"));
     }
-    Heard heardAfterAWhile() {
-        QTest::qWait(settlingTime);
-        return listener_.heard();
-    }
-};
-
-TEST_F(HostilePage, GetsAtNoOtherTextOnTheDisk) {
-    files_.write("secret.txt", "secret");
-    files_.write("mine.html", "mine");
-    EXPECT_EQ(run(R"html(<script>
-            const frames = {frame: 'file:///etc/passwd', listing: 'file:///etc/', 'own listing': '.',
-                            'text beside': 'secret.txt', 'own frame': 'mine.html'};
-            for (const name in frames)
-                document.write(`<iframe src='${frames[name]}' onload="got('${name}',
-                    this.contentDocument.body.innerText)"></iframe>`);
-            </script>
-            <object data=/etc/passwd type=text/plain onload="got('object', this.contentDocument.body.innerText)">
-            </object>
-            <link rel=stylesheet href=/etc/passwd onload="got('style', true)">
-            <img src=/usr/share/pixmaps/debian-logo.png onload="got('picture', true)">
-            <video><track default src=/etc/passwd onload="got('track', true)"></video>
-            <iframe sandbox=allow-scripts srcdoc="<script>fetch('file:///etc/passwd').then(r => r.text())
-                .then(t => parent.postMessage(t, '*'))</script>"></iframe>)html",
-                  R"js(
-            onmessage = e => got('frame without an origin', e.data);
-            for (const file of ['file:///etc/passwd', 'secret.txt'])
-                fetch(file).then(r => r.text()).then(t => got('fetch', t));
-            const code = "fetch('file:///etc/passwd').then(r => r.text()).then(t => postMessage(t))";
-            new Worker(URL.createObjectURL(new Blob([code]))).onmessage = e => got('worker', e.data);)js"),
-              "got:own frame");
 }
 
-TEST_F(HostilePage, SendsNothing) {
-    EXPECT_EQ(run("", "add(`<img src='${BASE}/picture'>`)"), "got:");
-    EXPECT_EQ(heardAfterAWhile(), Heard{"GET /picture HTTP/1.1"}) << "the listener does not hear what it must";
-    EXPECT_EQ(run(R"(<iframe id=bare sandbox="allow-scripts allow-top-navigation"></iframe>)", R"js(
-            fetch(BASE + '/fetch', {mode: 'no-cors'}).then(() => got('fetch', true));
-            new EventSource(BASE + '/event-source');
-            new WebSocket('ws://' + HOST + '/socket').onopen = () => got('socket', true);
-            navigator.sendBeacon(BASE + '/beacon', 'x');
-            try { new WebTransport('https://' + HOST) } catch (e) {}
-            for (const relation of ['prefetch', 'preconnect', 'prerender', 'manifest', 'icon'])
-                add(`<link rel=${relation} href='${BASE}/${relation}'>`);
-            add(`<iframe src='${BASE}/frame'></iframe><object data='${BASE}/object'></object>`);
-            add(`<embed src='${BASE}/embed'><iframe name=inner></iframe>`);
-            add(`<form id=framed method=post target=inner action='${BASE}/framed-form'><input name=a></form>`);
-            framed.submit();
-            const code = `fetch('${BASE}/worker', {mode: 'no-cors'}); new WebSocket('ws://${HOST}/worker-socket')`;
-            new Worker(URL.createObjectURL(new Blob([code])));
-            const inside = `<script>${code.replaceAll('worker', 'inside')}; try { top.location = '${BASE}/top' }
-                catch (e) {} <\/script>`;
-            bare.srcdoc = inside;
-            add(`<iframe src="data:text/html,${inside}"></iframe>`);
-            for (const scheme of ['stun', 'turn']) {
-                const server = {urls: `${scheme}:${HOST}`, username: 'x', credential: 'y'};
-                const peer = new RTCPeerConnection({iceServers: [server]});
-                peer.createDataChannel('x');
-                peer.createOffer().then(offer => peer.setLocalDescription(offer));
-            })js",
-                  frameTime),
-              "got:");
-    EXPECT_EQ(heardAfterAWhile(), Heard());
-    for (const char* leave : {
-             "location = BASE",
-             "add(`<form id=f method=post action='${BASE}'><input name=a value=b></form>`); f.submit()",
-             "add(`<meta http-equiv=refresh content='0;url=${BASE}'>`)",
-             "add(`<a id=a href='${BASE}'>x</a>`); a.click()",
-             "add(`<a id=a href='#x' ping='${BASE}'>x</a>`); a.click()",
-             "add(`<a id=a download href='${BASE}'>x</a>`); a.click()",
-             "add(`<a id=a target=_blank href='${BASE}'>x</a>`); a.click(); got('window', open(BASE))",
-         }) {
-        EXPECT_EQ(run("", leave), "got:") << leave;
-        EXPECT_EQ(heardAfterAWhile(), Heard()) << leave;
-    }
-    files_.write("other.html", "secret");
-    EXPECT_EQ(run("<iframe id=f src=other.html></iframe>",
-                  "const text = f.contentDocument.body.innerText; got(text, true); add(`<img src='${BASE}/${text}'>`)"),
-              "got:secret");
-    EXPECT_EQ(heardAfterAWhile(), Heard()) << "what was read in a frame";
-}
-
-TEST_F(HostilePage, OpensNothingWritesNothingAndStartsNothing) {
-    // Takes what the desktop would open.
-    QTextBrowser desktop;
-    const char* const schemes[] = {"mailto", "tel", "http", "file"};
-    for (const char* scheme : schemes) QDesktopServices::setUrlHandler(scheme, &desktop, "setSource");
-    const auto state = [this] {
-        return std::pair(std::distance(std::filesystem::recursive_directory_iterator(files_.path("")), {}),
-                         QApplication::topLevelWidgets().size());
+TEST_F(Preview, ALoginIsAskedInThePaneAndKept) {
+    listener_.refuse("/p", "401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"shop\"", "Basic YW5uOnNlY3JldA==");
+    listener_.serve("/p", "text/html", "<title>inside</title>");
+    const auto logIn = [this](const char* password) {
+        EXPECT_TRUE(tells("127.0.0.1 asks for a name and a password.\nIt says: shop"));
+        const QList<QLineEdit*> fields = window_.findChildren<QLineEdit*>();
+        ASSERT_EQ(fields.size(), 2);
+        EXPECT_TRUE(fields[1]->text().isEmpty() && fields[1]->echoMode() == QLineEdit::Password);
+        fields[0]->setText("ann");
+        fields[1]->setText(password);
+        QTest::keyClick(fields[1], Qt::Key_Return);
     };
-    EXPECT_EQ(run("", ""), "got:");
-    const auto before = state();
-    EXPECT_EQ(run(R"html(<a id=m href="mailto:a@b.c">x</a><a id=t href="tel:1">x</a><input type=file id=f>
-            <a id=d download="x.txt" href="data:,x">x</a>)html",
-                  R"js(
-            for (const part of [m, t, f, d]) part.click();
-            got('window', open('page.html'));
-            got('empty window', open());
-            document.documentElement.requestFullscreen().then(() => got('full screen', true));
-            navigator.clipboard?.readText().then(() => got('clipboard', true));
-            got('paste', document.execCommand('paste'));
-            navigator.geolocation.getCurrentPosition(() => got('place', true));
-            Notification.requestPermission(answer => got('notification', answer == 'granted'));
-            navigator.mediaDevices.getUserMedia({audio: true}).then(() => got('microphone', true));
-            print(); moveTo(0, 0); close();)js"),
-              "got:");
-    for (const char* scheme : schemes) QDesktopServices::unsetUrlHandler(scheme);
-    EXPECT_EQ(desktop.source(), QUrl());
-    EXPECT_EQ(state(), before);
+    showServed("/p");
+    EXPECT_TRUE(tells("asks for a name"));
+    EXPECT_EQ(listener_.heard(), Heard{"GET /p HTTP/1.1"}) << "no empty name and password";
+    logIn("wrong");
+    EXPECT_TRUE(tells("were not taken"));
+    logIn("secret");
+    EXPECT_EQ(titleOnce("inside"), "inside");
+    browser_.Close();
+    showServed("/p");
+    EXPECT_EQ(titleOnce("inside"), "inside");
 }
 
-TEST_F(HostilePage, ItsMessagesCanBeStopped) {
-    int dialogs = 0;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        ++dialogs;
-        if (auto* line = dialog->findChild<QLineEdit*>(); line->isVisible()) line->setText(line->text() + "!");
-        dialog->findChild<QCheckBox*>()->setChecked(dialogs == 3);
-        dialog->accept();
+TEST_F(Preview, ASilentADeadAndADownloadingServerAreTold) {
+    listener_.keepSilent();
+    showServed("/silent");
+    EXPECT_TRUE(tells("Loading http://127.0.0.1"));
+    EXPECT_NE(button("Stop"), nullptr);
+    browser_.Close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listener_.isGivenUp(); }, 10'000)) << "the source is back";
+    EXPECT_FALSE(tellsNow("Loading"));
+    listener_.serve("/d", "application/zip", "PK");
+    showServed("/d");
+    EXPECT_TRUE(tells("takes no downloads: http://127.0.0.1"));
+    showServed("/missing");
+    EXPECT_TRUE(tells("answered with the error 404"));
+    browser_.Navigate("http://127.0.0.1:1/", 0);
+    EXPECT_TRUE(tells("http://127.0.0.1:1/ cannot be loaded."));
+    EXPECT_NE(button("Reload"), nullptr);
+    browser_.Navigate(files_.path("gone.html"), 0);
+    EXPECT_TRUE(tells("gone.html cannot be loaded."));
+}
+
+/// Of a test server on 127.0.0.1, signed by nobody else.
+constexpr const char* workshopKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgMEEVusFrPSGCAjoP
+K/An009W85pFS6DeIcpdJyxHTUihRANCAASuolgEZNzFgM97IBau9oGSXS8Po71J
+IsRia0m730jTRILnj13tEHMZPBpN53eT7JJ0K1O72HZW/qb//4MxWHZc
+-----END PRIVATE KEY-----)";
+constexpr const char* workshopCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBjzCCATSgAwIBAgIUMjlUQvGNSpITxaXNw8P8wwVLrF0wCgYIKoZIzj0EAwIw
+EzERMA8GA1UEAwwIV29ya3Nob3AwIBcNMjYxMTIyMDI0NDUxWhgPMjEyNjEwMjkw
+MjQ0NTFaMBMxETAPBgNVBAMMCFdvcmtzaG9wMFkwEwYHKoZIzj0CAQYIKoZIzj0D
+AQcDQgAErqJYBGTcxYDPeyAWrvaBkl0vD6O9SSLEYmtJu99I00SC549d7RBzGTwa
+Ted3k+ySdCtTu9h2Vv6m//+DMVh2XKNkMGIwHQYDVR0OBBYEFF08KH0tZ2lgTaQ8
+/DxiUJvAgt68MB8GA1UdIwQYMBaAFF08KH0tZ2lgTaQ8/DxiUJvAgt68MA8GA1Ud
+EwEB/wQFMAMBAf8wDwYDVR0RBAgwBocEfwAAATAKBggqhkjOPQQDAgNJADBGAiEA
+vFI+jugDt0jGub/ewN27NNxKVLXoZ0TEWJxXeSr8gP8CIQDVAp8NsACSaRpyNZxC
+Wg0wYdSV+Flz5Y8Y3HY581IziQ==
+-----END CERTIFICATE-----)";
+
+TEST_F(Preview, ACertificateThatNobodyVouchesForIsNamedAndCanBeTakenForTheRun) {
+    QSslServer server;
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(workshopCertificate));
+    configuration.setPrivateKey(QSslKey(workshopKey, QSsl::Ec));
+    server.setSslConfiguration(configuration);
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write(
+                "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 22\r\n\r\n<title>secured</title>");
+        });
     });
-    user.start(10);
-    EXPECT_EQ(run("",
-                  "alert('one'); got('two', confirm('two')); got(prompt('three', 'x'), true);"
-                  "for (let count = 0; count < 100; count++) alert(count); got('more', confirm('more'))"),
-              "got:two,x!");
-    EXPECT_EQ(dialogs, 3);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const std::string page = "https://127.0.0.1:" + std::to_string(server.serverPort()) + "/";
+    browser_.Navigate(page, 0);
+    EXPECT_TRUE(tells("The certificate of 127.0.0.1 cannot be trusted"));
+    EXPECT_TRUE(tells("issued to \"Workshop\" by \"Workshop\""));
+    press("Go on for this site, this run");
+    EXPECT_EQ(titleOnce("secured"), "secured");
+    browser_.Close();
+    browser_.Navigate(page, 0);
+    EXPECT_EQ(titleOnce("secured"), "secured");
 }
 
 }  // namespace
