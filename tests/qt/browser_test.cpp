@@ -183,6 +183,24 @@ TEST_F(Preview, ASilentADeadAndADownloadingServerAreTold) {
     EXPECT_TRUE(tells("gone.html cannot be loaded."));
 }
 
+TEST_F(Preview, AStoppedPageIsToldAndReloadsUnlessPartOfItShows) {
+    LoopbackListener silent;
+    silent.keepSilent();
+    listener_.keepSilent();
+    showServed("/late");
+    press("Stop");
+    EXPECT_TRUE(tells("/late was not loaded."));
+    ASSERT_NE(button("Reload"), nullptr);
+    EXPECT_EQ(window_.focusWidget(), button("Reload")) << "the button that was pressed is gone";
+    listener_.serve("/late", "text/html", "<title>part</title><img src='http://" + silent.address() + "/'>");
+    press("Reload");
+    EXPECT_EQ(titleOnce("part"), "part");
+    press("Stop");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silent.isSilent() && silent.isGivenUp(); }, 10'000));
+    EXPECT_FALSE(tells("was not loaded", 500));
+    EXPECT_EQ(title(), "part");
+}
+
 /// Of a test server on 127.0.0.1, signed by nobody else.
 constexpr const char* workshopKey = R"(-----BEGIN PRIVATE KEY-----
 MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgMEEVusFrPSGCAjoP
