@@ -199,29 +199,14 @@ TEST_F(Preview, AStoppedPageIsToldAndReloadsUnlessPartOfItShows) {
     EXPECT_EQ(title(), "part");
 }
 
-/// Of a test server on 127.0.0.1, signed by nobody else.
-constexpr const char* workshopKey = R"(-----BEGIN PRIVATE KEY-----
-MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgMEEVusFrPSGCAjoP
-K/An009W85pFS6DeIcpdJyxHTUihRANCAASuolgEZNzFgM97IBau9oGSXS8Po71J
-IsRia0m730jTRILnj13tEHMZPBpN53eT7JJ0K1O72HZW/qb//4MxWHZc
------END PRIVATE KEY-----)";
-constexpr const char* workshopCertificate = R"(-----BEGIN CERTIFICATE-----
-MIIBjzCCATSgAwIBAgIUMjlUQvGNSpITxaXNw8P8wwVLrF0wCgYIKoZIzj0EAwIw
-EzERMA8GA1UEAwwIV29ya3Nob3AwIBcNMjYxMTIyMDI0NDUxWhgPMjEyNjEwMjkw
-MjQ0NTFaMBMxETAPBgNVBAMMCFdvcmtzaG9wMFkwEwYHKoZIzj0CAQYIKoZIzj0D
-AQcDQgAErqJYBGTcxYDPeyAWrvaBkl0vD6O9SSLEYmtJu99I00SC549d7RBzGTwa
-Ted3k+ySdCtTu9h2Vv6m//+DMVh2XKNkMGIwHQYDVR0OBBYEFF08KH0tZ2lgTaQ8
-/DxiUJvAgt68MB8GA1UdIwQYMBaAFF08KH0tZ2lgTaQ8/DxiUJvAgt68MA8GA1Ud
-EwEB/wQFMAMBAf8wDwYDVR0RBAgwBocEfwAAATAKBggqhkjOPQQDAgNJADBGAiEA
-vFI+jugDt0jGub/ewN27NNxKVLXoZ0TEWJxXeSr8gP8CIQDVAp8NsACSaRpyNZxC
-Wg0wYdSV+Flz5Y8Y3HY581IziQ==
------END CERTIFICATE-----)";
-
 TEST_F(Preview, ACertificateThatNobodyVouchesForIsNamedAndCanBeTakenForTheRun) {
+    QFile pem(KELVOR_QT_TESTS "/workshop.pem");
+    ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
+    const QByteArray keyAndCertificate = pem.readAll();
     auto server = std::make_unique<QSslServer>();
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setLocalCertificate(QSslCertificate(workshopCertificate));
-    configuration.setPrivateKey(QSslKey(workshopKey, QSsl::Ec));
+    configuration.setLocalCertificate(QSslCertificate(keyAndCertificate));
+    configuration.setPrivateKey(QSslKey(keyAndCertificate, QSsl::Ec));
     server->setSslConfiguration(configuration);
     LoopbackListener secure(std::move(server));
     secure.serve("/", "text/html", "<title>secured</title>");
